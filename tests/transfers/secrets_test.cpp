@@ -1,0 +1,119 @@
+#include "transfers/transfers_fixture.h"
+
+#include "demo/locked_camera.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+namespace lookfar {
+namespace {
+
+/// A host that speaks https, with a certificate that it has signed itself. It serves one client and
+/// sends it from "/camera" to another place.
+class SecureHost {
+  public:
+    explicit SecureHost(const std::string& place)
+        : process_(popen(script(place).c_str(), "r"), pclose) {
+        certificate = line_behind("CERTIFICATE ");
+        host = line_behind("ACCEPT ");
+    }
+
+    std::string certificate;
+    std::string host;
+
+  private:
+    static std::string script(const std::string& place) {
+        return R"(folder=$(mktemp -d) && trap 'rm -r "$folder"' EXIT && cd "$folder" && exec 2>/dev/null
+            printf 'HTTP/1.1 302 Found\r\nLocation: )" +
+               place + R"(\r\n\r\n' >camera
+            openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 \
+                -addext subjectAltName=IP:127.0.0.1 -keyout key.pem -out certificate.pem &&
+            echo "CERTIFICATE $PWD/certificate.pem" &&
+            timeout 60 openssl s_server -accept 127.0.0.1:0 -naccept 1 -HTTP \
+                -key key.pem -cert certificate.pem)";
+    }
+
+    std::string line_behind(std::string_view beginning) {
+        std::string line;
+        std::array<char, 160> part{};
+        while (!line.starts_with(beginning) && fgets(part.data(), part.size(), process_.get()))
+            line = part.data();
+        return line.substr(std::min(beginning.size(), line.size()),
+                           line.find_last_not_of('\n') + 1 - beginning.size());
+    }
+
+    std::unique_ptr<FILE, int (*)(FILE*)> process_;
+};
+
+/// Cameras at addresses with a user name and a password.
+class Secrets : public Transfers {
+  protected:
+    /// A camera that asks for them, on another host.
+    Secrets() { elsewhere.answer("/locked", demo::locked_by_basic({.body = "open"})); }
+
+    void expect_untold_elsewhere() {
+        EXPECT_EQ(elsewhere.requests("/locked"), 1U);
+        EXPECT_EQ(elsewhere.last_request().header("Authorization"), std::nullopt);
+        EXPECT_EQ(complaints.back(), "The camera asks for a user name and a password (401).");
+    }
+
+    demo::CameraServer elsewhere;
+};
+
+TEST_F(Secrets, AreToldToTheHostThatAsksForThem) {
+    server.answer("/locked", demo::locked_by_basic({.body = "open"}));
+    EXPECT_EQ(text_from("http://guest:secret@" + host() + "/locked"), "open");
+    EXPECT_EQ(server.last_request().line, "GET /locked HTTP/1.1");
+    server.answer("/open", always(200, "open"));
+    EXPECT_EQ(text_from("http://guest:secret@" + host() + "/open"), "open");
+    EXPECT_EQ(server.last_request().header("Authorization"), std::nullopt);
+}
+
+TEST_F(Secrets, AreToldToNoOtherHost) {
+    server.answer("/locked",
+                  demo::locked_by_basic(
+                      {.status = 302, .headers = {{"Location", elsewhere.url("/locked")}}}));
+    text_from("http://guest:secret@" + host() + "/locked");
+    EXPECT_NE(server.last_request().header("Authorization"), std::nullopt);
+    expect_untold_elsewhere();
+}
+
+TEST_F(Secrets, AreNotToldWithoutEncryptionBehindARedirectFromHttps) {
+    const SecureHost secure(elsewhere.url("/locked"));
+    const EnvironmentVariable trusted("SSL_CERT_FILE", secure.certificate);
+    text_from("https://guest:secret@" + secure.host + "/camera");
+    expect_untold_elsewhere();
+}
+
+TEST_F(Secrets, AreToldToNoHostWithACertificateThatItSignedItself) {
+    const SecureHost secure(elsewhere.url("/locked"));
+    const std::string text = text_from("https://guest:secret@" + secure.host + "/camera");
+    EXPECT_TRUE(text.starts_with("failure 60: SSL certificate problem")) << text;
+}
+
+TEST_F(Secrets, StandInNoFailure) {
+    demo::install_misbehaviour(server);
+    std::vector<std::string> addresses = {"guest:secret@",
+                                          "ftp://guest:secret@127.0.0.1/",
+                                          "https://guest:secret@127.0.0.1:1/",
+                                          "http://guest:secret@127.0.0.1:1/",
+                                          "http://guest:secret@no-such-host.invalid/",
+                                          "http://guest:secret@127.0.0.1:99999/",
+                                          "http://guest:secret@a b/",
+                                          "http://guest:secret@[::z]/",
+                                          "http://guest:sec/ret@127.0.0.1/",
+                                          "http://guest:secret@xn--a\u00FC.-x/"};
+    for (const char* path : {"/stall", "/hang-up", "/cut-short", "/not-http", "/long-header",
+                             "/redirect-circle", "/redirect-to-file"})
+        addresses.push_back("http://guest:secret@" + host() + path);
+    for (const std::string& address : addresses) {
+        const std::string text = text_from(address, 200ms);
+        EXPECT_TRUE(text.starts_with("failure ")) << text;
+        for (const char* secret : {"guest", "secret", "sec:", "ret@"})
+            EXPECT_EQ(text.find(secret), std::string::npos) << text;
+    }
+}
+
+} // namespace
+} // namespace lookfar
