@@ -75,6 +75,7 @@ TEST_F(Addresses, GiveTheirUserNameAndPasswordApart) {
         const Address address = address_of(typed);
         EXPECT_EQ(address.user_name + " " + address.password, user_and_password) << typed;
     }
+    EXPECT_EQ(address_of("http://guest:secret@cam.example/a#b").url, "http://cam.example/a");
 }
 
 TEST_F(Addresses, ThatAreNoneSayWhyAndAskNobody) {
