@@ -2,6 +2,8 @@
 
 #include "transfers/address.h"
 
+#include <utility>
+
 namespace lookfar {
 namespace {
 
@@ -18,10 +20,7 @@ class Addresses : public Transfers {
 };
 
 TEST_F(Addresses, AreAskedForAsBrowsersDo) {
-    const struct {
-        std::string typed;
-        std::string asked;
-    } cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"http://cam.example/a.jpg", "http://cam.example/a.jpg"},
         {" \t\r\n http://cam.example/a.jpg \v\f\r\n", "http://cam.example/a.jpg"},
         {"\u00A0\uFEFFhttp://cam.example/a.jpg\u3000\u200B", "http://cam.example/a.jpg"},
@@ -61,10 +60,7 @@ TEST_F(Addresses, AreAskedForThroughAProxyUnlessThatIsNotWanted) {
 }
 
 TEST_F(Addresses, GiveTheirUserNameAndPasswordApart) {
-    const struct {
-        std::string typed;
-        std::string user_and_password;
-    } cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"http://guest:secret@cam.example/", "guest secret"},
         {"guest:s@c:r%2Ft%@cam.example/a@b:c", "guest s@c:r/t%"},
         {"http://g\u00FCst:my secret@cam.example/", "g\u00FCst my secret"},
@@ -84,10 +80,7 @@ TEST_F(Addresses, ThatAreNoneSayWhyAndAskNobody) {
     const std::string bad_port =
         "failure 3: The port in the address is not a number from 0 to 65535.";
     const std::string other_scheme = "failure 1: The address is neither http nor https.";
-    const struct {
-        std::string typed;
-        std::string failure;
-    } cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"", "failure 3: The address is empty."},
         {" \r\n\t ", "failure 3: The address is empty."},
         {"http://", no_host},
