@@ -44,7 +44,7 @@ TEST_F(Addresses, AreAskedForAsBrowsersDo) {
         {"ftp.example/a.jpg", "http://ftp.example/a.jpg"},
         {"//cam.example/a.jpg", "http://cam.example/a.jpg"},
         {"HTTP:/cam.example/a.jpg", "http://cam.example/a.jpg"},
-        {"http:\\\\cam.example\\a.jpg?b\\c", "http://cam.example/a.jpg?b\\c"},
+        {R"(http:\\cam.example\a.jpg?b\c)", R"(http://cam.example/a.jpg?b\c)"},
         {"http://guest:s%20@cret@cam.example/@", "http://cam.example/@"},
     };
     for (const auto& [typed, asked] : cases)
