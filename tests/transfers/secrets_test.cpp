@@ -94,16 +94,12 @@ TEST_F(Secrets, AreToldToNoHostWithACertificateThatItSignedItself) {
 
 TEST_F(Secrets, StandInNoFailure) {
     demo::install_misbehaviour(server);
-    std::vector<std::string> addresses = {"guest:secret@",
-                                          "ftp://guest:secret@127.0.0.1/",
-                                          "https://guest:secret@127.0.0.1:1/",
-                                          "http://guest:secret@127.0.0.1:1/",
-                                          "http://guest:secret@no-such-host.invalid/",
-                                          "http://guest:secret@127.0.0.1:99999/",
-                                          "http://guest:secret@a b/",
-                                          "http://guest:secret@[::z]/",
-                                          "http://guest:sec/ret@127.0.0.1/",
-                                          "http://guest:secret@xn--a\u00FC.-x/"};
+    std::vector<std::string> addresses{"guest:secret@", "ftp://guest:secret@127.0.0.1/",
+                                       "https://guest:secret@127.0.0.1:1/",
+                                       "http://guest:sec/ret@127.0.0.1/"};
+    for (const std::string place : {"127.0.0.1:1/", "127.0.0.1:99999/", "no-such-host.invalid/",
+                                    "a b/", "[::z]/", "xn--a\u00FC.-x/"})
+        addresses.push_back("http://guest:secret@" + place);
     for (const char* path : {"/stall", "/hang-up", "/cut-short", "/not-http", "/long-header",
                              "/redirect-circle", "/redirect-to-file"})
         addresses.push_back("http://guest:secret@" + host() + path);
