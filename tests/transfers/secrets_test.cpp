@@ -71,6 +71,48 @@ TEST_F(Secrets, AreToldToTheHostThatAsksForThem) {
     EXPECT_EQ(server.last_request().header("Authorization"), std::nullopt);
 }
 
+TEST_F(Secrets, AreToldOnceAndInAWayThatCamerasSpeak) {
+    const std::string basic = R"(Basic realm="camera")";
+    const std::string digest = R"(Digest realm="camera", nonce="60d1e5c0")";
+    const std::string unknown_digest = digest + ", algorithm=ROT13";
+    const std::string refused = "The camera refuses the user name or the password (401).";
+    const std::string unknown = "The camera asks for the password in a way that isn't known (401).";
+    const struct {
+        std::vector<std::string> questions;
+        std::string opening_scheme;
+        std::string text;
+        std::size_t requests;
+    } cases[] = {
+        {{"Negotiate", "NTLM", basic}, "Basic", "open", 2},
+        {{"Negotiate, NTLM, " + basic}, "Basic", "open", 2},
+        {{basic, digest}, "Digest", "open", 2},
+        {{unknown_digest, basic}, "Basic", "open", 2},
+        {{basic, unknown_digest}, "Basic", "open", 2},
+        {{unknown_digest, basic}, "none", refused, 2},
+        {{"NTLM", basic}, "none", refused, 2},
+        {{digest, basic}, "none", refused, 2},
+        {{digest + ", stale=true"}, "none", refused, 2},
+        {{unknown_digest}, "none", unknown, 1},
+        {{"Negotiate", "NTLM"}, "none", unknown, 1},
+    };
+    for (const auto& [questions, opening_scheme, text, requests] : cases) {
+        const std::string path = "/" + std::to_string(server.requests());
+        demo::Answer locked{.status = 401};
+        for (const std::string& question : questions)
+            locked.headers.push_back({"WWW-Authenticate", question});
+        decode = [is_open = text == "open"]() -> Pixels {
+            return is_open ? Pixels() : throw Failure(FailureKind::unknown_picture_format, "");
+        };
+        server.answer(path, [&](const demo::Request& request) {
+            const bool opens =
+                request.header("Authorization").value_or("").starts_with(opening_scheme);
+            return opens ? demo::Answer{.body = "open"} : locked;
+        });
+        EXPECT_EQ(text_from("http://guest:secret@" + host() + path), text) << questions[0];
+        EXPECT_EQ(server.requests(path), requests) << questions[0];
+    }
+}
+
 TEST_F(Secrets, AreToldToNoOtherHost) {
     server.answer("/locked",
                   demo::locked_by_basic(
@@ -93,6 +135,7 @@ TEST_F(Secrets, AreToldToNoHostWithACertificateThatItSignedItself) {
 
 TEST_F(Secrets, StandInNoFailure) {
     demo::install_misbehaviour(server);
+    decode = []() -> Pixels { throw Failure(FailureKind::invalid_picture, ""); };
     std::vector<std::string> addresses{"guest:secret@", "ftp://guest:secret@127.0.0.1/",
                                        "https://guest:secret@127.0.0.1:1/",
                                        "http://guest:sec/ret@127.0.0.1/"};
