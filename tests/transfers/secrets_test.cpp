@@ -130,10 +130,14 @@ TEST_F(Secrets, AreNotToldWithoutEncryptionBehindARedirectFromHttps) {
     expect_untold_elsewhere("https://guest:secret@" + secure.host + "/camera");
 }
 
-TEST_F(Secrets, AreToldToNoHostWithACertificateThatItSignedItself) {
-    const SecureHost secure(elsewhere.url("/locked"));
-    EXPECT_EQ(text_from("https://guest:secret@" + secure.host + "/camera"),
-              "failure 60: The camera's certificate can't be trusted.");
+TEST_F(Secrets, AreToldToNoHostWithACertificateThatItSignedItselfOrThatIsAnothers) {
+    const std::string untrusted = "failure 60: The camera's certificate can't be trusted.";
+    const SecureHost unknown(elsewhere.url("/locked"));
+    EXPECT_EQ(text_from("https://guest:secret@" + unknown.host + "/camera"), untrusted);
+    const SecureHost known(elsewhere.url("/locked"));
+    const EnvironmentVariable trusted("SSL_CERT_FILE", known.certificate);
+    const std::string port = known.host.substr(known.host.find(':'));
+    EXPECT_EQ(text_from("https://guest:secret@localhost" + port + "/camera"), untrusted);
 }
 
 TEST_F(Secrets, StandInNoFailure) {
