@@ -100,6 +100,8 @@ TEST_F(Addresses, ThatAreNoneSayWhyAndAskNobody) {
         {"http://cam.example/" + std::string("\0x", 2),
          "failure 3: The address holds control characters."},
         {"http://cam.example/\x7F", "failure 3: The address holds control characters."},
+        {"http://gu%0Aest@cam.example/", "failure 3: The address is not a valid one."},
+        {"http://guest:sec%00ret@cam.example/", "failure 3: The address is not a valid one."},
         {"http://cam.example/" + std::string(1'000'000, 'a'),
          "failure 3: The address is too long."},
     };
